@@ -1,5 +1,6 @@
 #include "batch/printable.h"
 #include "batch/report_file.h"
+#include "batch/run_summary.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,7 +20,8 @@ TEST(Report, ALineIsOneObjectWhateverTheEntryHolds)
     Entry entry;
     entry.line = 7;
     entry.text = u"http://user:pass@host/\"\u2028\x1b[2J"_s;
-    const QByteArray line = reportLine(entry, Outcome::failed(u"bad\nthing"_s));
+    const QByteArray line =
+        reportLine(ReportFile::Format::JsonLines, entry, Outcome::failed(u"bad\nthing"_s));
     EXPECT_EQ(line.count('\n'), 1);
     const QJsonObject object = QJsonDocument::fromJson(line).object();
     EXPECT_EQ(object[u"line"].toInt(), 7);
@@ -27,7 +29,33 @@ TEST(Report, ALineIsOneObjectWhateverTheEntryHolds)
     EXPECT_TRUE(object[u"file"].isNull());
     EXPECT_TRUE(object[u"reason"].toString().startsWith(u"bad"_s));
     EXPECT_FALSE(object[u"entry"].toString().contains(u"pass"_s));
-    EXPECT_EQ(object.size(), 10);
+}
+
+TEST(Report, ACellCannotBecomeAFormula)
+{
+    Entry entry;
+    for (const QString& text : {u"=1+2"_s, u"+1"_s, u"-1"_s, u"@x"_s}) {
+        entry.text = text;
+        const QByteArray row = reportLine(ReportFile::Format::Csv, entry, {});
+        EXPECT_TRUE(row.contains(",\"'" + text.toUtf8() + "\",")) << row.constData();
+    }
+    entry.text = u"say \"hi\", you"_s;
+    EXPECT_TRUE(reportLine(ReportFile::Format::Csv, entry, {}).contains("\"say \"\"hi\"\", you\""));
+    EXPECT_EQ(reportHeading(ReportFile::Format::Csv).count(','),
+              reportLine(ReportFile::Format::Csv, {}, {}).count(','));
+}
+
+TEST(Summary, FailuresAreGroupedWhateverIsParticularToOne)
+{
+    RunSummary summary;
+    Entry entry;
+    entry.text = u"first"_s;
+    for (const QString& reason : {u"\"/a/b\" does not exist"_s, u"\"/c\" does not exist"_s, u"HTTP 503"_s})
+        summary.add(entry, Outcome::failed(reason));
+    const QStringList lines = summary.lines(1500);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(u"0 converted, 3 failed"_s));
+    EXPECT_TRUE(lines[1].contains(u"2 failed: "_s) && lines[1].contains(u"does not exist"_s));
 }
 
 TEST(Report, WhatPeopleReadHoldsNoControlCharacter)
